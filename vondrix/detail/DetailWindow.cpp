@@ -1,0 +1,71 @@
+// The twin windows' life: creation, the status poll, the page change, closing.
+#include "vondrix/detail/DetailWindow.h"
+
+#include "runtime/Convert.h"
+#include "vondrix/network/MainScreen.h"
+#include "vondrix/network/Program.h"
+
+namespace vondrix {
+
+DetailWindow::DetailWindow(Program& program, const TwinTraits& traits)
+    : program_(program), traits_(traits), link_(program.Bus, program.Current, program.Detail) {
+  monitor_.traces.assign(traits.monitorTraces, std::vector<QPoint>(traits.monitorCapacity));
+  OnClose = [this](forms::CloseAction& action) { FormClose(action); };
+}
+
+ReceiverQueries& DetailWindow::queries() const {
+  return program_.Form1->Queries;
+}
+
+std::string DetailWindow::Address() const {
+  return runtime::Trim(roles_.address.text()).toLatin1().toStdString();
+}
+
+void DetailWindow::AddressReceiver(int slot, const std::string& address) {
+  slot_ = slot;
+  roles_.address.setText(QString::fromLatin1(address));
+}
+
+bool DetailWindow::QueryStatus() {
+  return link_.QueryStatus(Address(), traits_.statusByte3);
+}
+
+void DetailWindow::PollTick() {
+  if (traits_.pollWaitsForDesigner && program_.FindDesignerWindow()) return;
+  for (int i = 0; i < traits_.pollTries; ++i) {
+    if (QueryStatus()) {
+      ShowPolledStatus();
+      return;
+    }
+  }
+  roles_.pollTimer->setEnabled(false);
+  ShowOffline();
+  close();
+}
+
+DetailWindow::PollPause::PollPause(DetailWindow& window) : window_(window) {
+  window_.roles_.pollTimer->setEnabled(false);
+}
+
+DetailWindow::PollPause::~PollPause() {
+  if (window_.isVisible()) window_.roles_.pollTimer->setEnabled(true);
+}
+
+void DetailWindow::ShowOffline() {
+  forms::ShowMessage(roles_.address.text() + "  Offline");
+}
+
+void DetailWindow::FormClose(forms::CloseAction& action) {
+  roles_.pollTimer->setEnabled(false);
+  program_.Net.PollingEnabled = 1;
+  roles_.run->setCaption("Run");  // a running scan ends at its next step
+  monitor_.MonitorRunning = 0;    // and a running RF monitor at its next pass
+  action = forms::caHide;
+}
+
+void DetailWindow::HighlightActivePage() {
+  forms::TabSheet* active = roles_.pages->activePage();
+  for (forms::TabSheet* sheet : roles_.sheets) sheet->setHighlighted(sheet == active);
+}
+
+}  // namespace vondrix
