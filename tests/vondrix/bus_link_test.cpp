@@ -125,10 +125,12 @@ TEST_F(BusLinkTest, AReplyNobodyReadIsNeverTakenForTheNextCommandsReply) {
   }
 }
 
-TEST_F(BusLinkTest, TheWaitForAnUnreadReplyIsBoundedAndBroadcastsAreNotWaitedFor) {
+TEST_F(BusLinkTest, TheWaitForAnUnreadReplyIsBoundedAndOnlyForLinesThatHaveOne) {
   openWith(200);
-  // The receiver never answers "Q1": the next send waits out the window counted from that
-  // line, as a read right after it would have, and no more.
+  // A receiver that answers nothing: the next send waits out the window counted from a line
+  // whose reply the protocol defines, as a read right after it would have, and no more; after
+  // a line that no receiver answers it does not wait at all.
+  bus_.at(5)->fault = {.kind = Fault::Silent};
   struct Case {
     const char* name;
     const char* unread;             // the line whose reply nobody reads
@@ -136,13 +138,18 @@ TEST_F(BusLinkTest, TheWaitForAnUnreadReplyIsBoundedAndBroadcastsAreNotWaitedFor
     uint32_t least, most;           // that send's wait
   };
   const Case cases[] = {
-      {"the next send at once", "#05Q1\r", [] {}, 300, 401},
-      {"after a pause of 250 ms", "#05Q1\r", [&] { clock_.advance(250); }, 50, 250},
-      {"after a long animation", "#05Q1\r", [&] { clock_.advance(3000); }, 0, 0},
-      {"after the reply was read", "#05Q1\r", [&] { link_.ReadReply(); }, 0, 0},
-      {"on a port closed and opened since", "#05Q1\r", [&] { link_.CloseBus(), openWith(200); }, 0,
+      {"a squelch set, the next send at once", "#05F03\r", [] {}, 300, 401},
+      {"a mute, the next send at once", "#05B0\r", [] {}, 300, 401},
+      {"a diversity command, the next send at once", "#05R0\r", [] {}, 300, 401},
+      {"after a pause of 250 ms", "#05F03\r", [&] { clock_.advance(250); }, 50, 250},
+      {"after a long animation", "#05F03\r", [&] { clock_.advance(3000); }, 0, 0},
+      {"after the reply was read", "#05F03\r", [&] { link_.ReadReply(); }, 0, 0},
+      {"on a port closed and opened since", "#05F03\r", [&] { link_.CloseBus(), openWith(200); }, 0,
        0},
       {"after the quit's broadcast", "#00A0\r", [] {}, 0, 0},
+      {"after Zarn", "%05O\r", [] {}, 0, 0},
+      {"after YES", "#05Q1\r", [] {}, 0, 0},
+      {"after NO", "#05Q0\r", [] {}, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,7 +157,7 @@ TEST_F(BusLinkTest, TheWaitForAnUnreadReplyIsBoundedAndBroadcastsAreNotWaitedFor
     link_.SendCommand();
     c.between();
     const uint32_t t0 = clock_.tickCount();
-    link_.CommandBuffer = "#05B0\r";
+    link_.CommandBuffer = "%05B\r";
     link_.SendCommand();
     EXPECT_GE(elapsedSince(t0), c.least);
     EXPECT_LE(elapsedSince(t0), c.most);

@@ -65,6 +65,15 @@ class NetworkFileOverPty : public ::testing::TestWithParam<uint32_t> {
   std::vector<std::string> lines() {
     return harness.withBus([](sim::Bus& b) { return b.lines(); });
   }
+  // Milliseconds between the line first and the line after it, as the receivers got them.
+  int gapAfter(const std::string& first) {
+    return harness.withBus([&](sim::Bus& b) {
+      const std::vector<sim::LoggedLine>& log = b.log();
+      for (std::size_t i = 0; i + 1 < log.size(); ++i)
+        if (log[i].line == first) return int(log[i + 1].atMs - log[i].atMs);
+      return -1;
+    });
+  }
   // Runs the File menu's entry as the user does, with the poll held off afterwards so that
   // the log holds the command's lines alone.
   void clickFileEntry(vondrix::TForm1& m, forms::MenuItem* entry) {
@@ -114,6 +123,11 @@ TEST_P(NetworkFileOverPty, SaveThenLoadReplaysEveryLineWithoutABoxTimeAfterTime)
     // The last lines need no reply: let them reach the log.
     forms::waitUntil([&] { return lines().size() >= loadLines.size(); });
     EXPECT_EQ(lines(), loadLines);
+    // YES/NO gets no reply, so the next receiver's first line follows the load's own pauses
+    // after it (40 ms, then 20 ms), not a wait for an answer that never comes.
+    const int gap = gapAfter("#04Q1\r");
+    EXPECT_GE(gap, 60);
+    EXPECT_LT(gap, 300);
     harness.withBus([&](sim::Bus& b) {
       for (const auto& [address, r] : b.receivers()) EXPECT_EQ(ReceiverSettings(r), saved[address]);
     });

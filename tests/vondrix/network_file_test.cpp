@@ -450,11 +450,9 @@ TEST_F(DemoNetwork, ALoadReplaysAFileThatDiffersFromTheReceivers) {
   EXPECT_EQ(view_.calls.back(), "glyph 3");
   EXPECT_EQ(slots_.SelectedSlot, 5);
   EXPECT_EQ(presets_.byAddress.at("40"), "02");
-  // 20 ms per line, the pacing of each command, and before line 5's first command the wait
-  // for a reply to line 4's YES/NO command, which this receiver never sends: the rest of
-  // the 0.3 s window after that command (60 ms of pauses have passed), checked after each
-  // 20 ms read.
-  EXPECT_EQ(clock_.tickCount() - before, 5 * 20 + 2 * 30 + 2 * 100 + 260);
+  // 20 ms per line and the pacing of each command, nothing more: no receiver answers a
+  // YES/NO command, so line 5's first command does not wait for a reply to line 4's.
+  EXPECT_EQ(clock_.tickCount() - before, 5 * 20 + 2 * 30 + 2 * 100);
 }
 
 TEST_F(DemoNetwork, ABadFrequencyFieldStopsTheLoadWithTheConversionError) {

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "platform/Clock.h"
+#include "vondrix/buslink/Protocol.h"
 
 namespace vondrix {
 namespace {
@@ -12,11 +13,6 @@ platform::Timeouts timeoutsOf(uint32_t ms) {
   t.readTotalConstant = ms;
   t.writeTotalConstant = ms;
   return t;
-}
-
-// Lines to "00" reach every receiver and none answers.
-bool ExpectsReply(const std::string& line) {
-  return line.size() < 3 || line.compare(1, 2, "00") != 0;
 }
 
 }  // namespace
@@ -31,7 +27,7 @@ void BusLink::SendCommand() {
                                       static_cast<uint32_t>(CommandBuffer.size()), BytesWritten);
   if (!LastIoResult) return;
   ComPortHandle->purgeReceive();
-  if (ExpectsReply(CommandBuffer)) {
+  if (protocol::ExpectsReply(CommandBuffer)) {
     unreadReplyOn_ = ComPortHandle.get();
     unreadReplySentMs_ = platform::clock().tickCount();
   }

@@ -8,12 +8,13 @@
 //     or more than 0.3 s on the clock without the CR, empties the buffer: no reply. Bytes
 //     after the CR stay in the queue until the next send purges them.
 //
-// A line whose reply nobody reads (the load's own commands, Zarn, YES/NO) is remembered:
-// the next SendCommand on the same port first waits for that reply's CR, at most until the
-// 0.3 s window counted from that line has passed (as a read would), and drops it. A receiver may
-// answer later than the caller's pause (a USB adapter holds received bytes for its latency timer),
-// and that reply must not be taken for the answer to the next command. Broadcasts to address 00 get
-// no reply and are not waited for.
+// A line that the receiver answers but whose reply nobody reads (the network-file load's mute
+// and diversity commands) is remembered: the next SendCommand on the same port first waits for
+// that reply's CR, at most until the 0.3 s window counted from that line has passed (as a read
+// would), and drops it. A receiver may answer later than the caller's pause (a USB adapter holds
+// received bytes for its latency timer), and that reply must not be taken for the answer to the
+// next command. Lines that no receiver answers (protocol::ExpectsReply: the broadcast to 00,
+// Zarn, YES/NO) are never waited for.
 //
 // The port search (OpenBus, OpenFirstWorkingPort) needs the screens around it for the port
 // menu, the progress window and the detection; it reaches them through PortSearchHooks, so

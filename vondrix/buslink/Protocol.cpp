@@ -61,6 +61,15 @@ std::string SetName(const std::string& a, const std::string& name) {
   return "#" + a + "C" + n + "\r";
 }
 
+bool ExpectsReply(const std::string& line) {
+  if (Field(line, 2, 2) == "00") return false;
+  std::string letters = line.size() > 3 ? line.substr(3) : std::string();
+  if (!letters.empty() && letters.back() == CR) letters.pop_back();
+  const char lead = line.empty() ? '\0' : line[0];
+  return !((lead == '%' && letters == "O") ||
+           (lead == '#' && (letters == "Q1" || letters == "Q0")));
+}
+
 bool EchoMatches(const std::string& reply, const std::string& a) {
   return !reply.empty() && Field(reply, 2, 2) == a;
 }

@@ -40,6 +40,10 @@ std::string SetGroupChannel(const std::string& a, const std::string& group,
 // Squelch
 std::string SetSquelch(const std::string& a, const std::string& level);  // "#aaF" ss "\r"
 
+// False for the lines no receiver answers: the broadcast to "00", Zarn ("%aaO\r") and
+// YES/NO ("#aaQ1\r", "#aaQ0\r"); true for every other line.
+bool ExpectsReply(const std::string& line);
+
 // Reply checks of the command table. An empty reply never passes.
 bool EchoMatches(const std::string& reply, const std::string& a);  // characters 2-3 = a
 bool ExactAck(const std::string& reply, const std::string& a);     // "$" a CR
