@@ -33,15 +33,6 @@ class WatchedClock : public platform::VirtualClock {
 
 class Extras : public DetailTest {
  protected:
-  // The operator's action while a long loop lets messages through: queued when the
-  // receivers get the nth line equal to line, so it runs at the loop's next message step.
-  void whenLine(const std::string& line, int n, std::function<void()> action) {
-    auto seen = std::make_shared<int>(0);
-    bus.setLineObserver([=](const sim::LoggedLine& l) {
-      if (l.line == line && ++*seen == n)
-        QMetaObject::invokeMethod(qApp, action, Qt::QueuedConnection);
-    });
-  }
   // A receiver at 07 whose raw readings are one step a dB (raw r reads r - 4 dB).
   sim::Receiver& addOneDbPerStep(Model model) {
     sim::Receiver& r = add(model, 7);

@@ -3,10 +3,17 @@
 #pragma once
 
 #include <QFile>
+#include <functional>
+#include <memory>
 
 #include "platform/Paths.h"
 #include "program_fixture.h"
 #include "virtual_timers.h"
+
+// A K line: the receiver tuned to a frequency.
+inline bool IsTune(const std::string& line) {
+  return line.size() > 3 && line[0] == '#' && line[3] == 'K';
+}
 
 class DetailTest : public ProgramTest {
  protected:
@@ -25,6 +32,19 @@ class DetailTest : public ProgramTest {
     program.Form1->PanelButtons[slot][1]->click();
   }
   void runTimers(uint32_t ms) { timers_->runFor(ms); }
+  // The operator's action while a long loop lets messages through: queued when the receivers
+  // get the nth line that matches (or equals line), so it runs at the loop's next message pass.
+  void whenLine(std::function<bool(const std::string&)> matches, int n,
+                std::function<void()> action) {
+    auto seen = std::make_shared<int>(0);
+    bus.setLineObserver([=](const sim::LoggedLine& l) {
+      if (matches(l.line) && ++*seen == n)
+        QMetaObject::invokeMethod(qApp, action, Qt::QueuedConnection);
+    });
+  }
+  void whenLine(const std::string& line, int n, std::function<void()> action) {
+    whenLine([line](const std::string& l) { return l == line; }, n, std::move(action));
+  }
   // The program's own files (the curve files, the mute pictures) come from folder: the
   // mute pictures are copied there.
   void useProgramFolder(const QString& folder) {

@@ -42,10 +42,7 @@ class Spectrum : public DetailTest {
   // Runs action at the first processing of messages after the nth K line went out: what
   // a click during the scan does.
   void duringScanAfterK(int nth, std::function<void()> action) {
-    bus.setLineObserver([nth, action, seen = 0](const sim::LoggedLine& l) mutable {
-      if (l.line.size() > 3 && l.line[0] == '#' && l.line[3] == 'K' && ++seen == nth)
-        QMetaObject::invokeMethod(qApp, action, Qt::QueuedConnection);
-    });
+    whenLine(IsTune, nth, std::move(action));
   }
   // The marker y the first window plots for receiver r tuned to code.
   int levelAt(sim::Receiver& r, int code) {
