@@ -324,4 +324,21 @@ TEST_F(PortSearch, ReopenUsesTheShortTimeoutsAndKeepsARefusedPortOpen) {
   EXPECT_EQ(link_.ReopenSelectedPort(), BusLink::ReopenResult::NotOpened);
 }
 
+TEST_F(PortSearch, ReopenBusLeavesAPortThatIsOpenAsItIs) {
+  // A detection's sweep holds the port: a late reopen must neither fail over it nor take
+  // its place.
+  backend_.attach("COM3", bus_);
+  link_.SelectedPortName = "COM3";
+  ASSERT_EQ(link_.ReopenSelectedPort(), BusLink::ReopenResult::Ready);
+  const platform::SerialPort* port = link_.ComPortHandle.get();
+  const std::size_t attempts = backend_.openAttempts().size();
+  link_.ReopenBus();
+  EXPECT_EQ(link_.ComPortHandle.get(), port);
+  EXPECT_EQ(backend_.openAttempts().size(), attempts);
+  EXPECT_TRUE(backend_.isOpen("COM3"));
+  link_.CloseBus();
+  link_.ReopenBus();
+  EXPECT_TRUE(link_.ComPortHandle);
+}
+
 }  // namespace

@@ -95,7 +95,7 @@ void BusLink::OpenBus(PortSearchHooks& hooks) {
     } else if (noDeviceWhy.empty()) {
       noDeviceWhy = why;
     }  // the probe handle closes here
-    ComPortHandle.reset();
+    CloseBus();
     if (PortIndex == 6) break;
   }
   if (PortIndex <= 0) {
@@ -110,6 +110,7 @@ void BusLink::OpenBus(PortSearchHooks& hooks) {
 
 bool BusLink::OpenConfigured(const std::string& name, uint32_t timeoutMs, bool& settingsAccepted) {
   unreadReplyOn_ = nullptr;
+  portGeneration_ += 1;
   ComPortHandle = backend_.open(name);
   if (!ComPortHandle) return false;
   ComPortHandle->setTimeouts(timeoutsOf(timeoutMs));
@@ -125,7 +126,7 @@ void BusLink::OpenFirstWorkingPort(int count, PortSearchHooks& hooks) {
     bool accepted = false;
     if (!OpenConfigured(SelectedPortName, kSearchTimeoutMs, accepted)) continue;
     if (!accepted) {
-      ComPortHandle.reset();
+      CloseBus();
       continue;
     }
     PortIndex = k;
@@ -136,7 +137,7 @@ void BusLink::OpenFirstWorkingPort(int count, PortSearchHooks& hooks) {
       return;
     }
     hooks.UncheckPortMenuItem();
-    ComPortHandle.reset();
+    CloseBus();
     if (hooks.SearchCancelled()) break;
   }
   // No port with receivers: the selection falls back to the first port tried, closed. This
@@ -149,6 +150,7 @@ void BusLink::OpenFirstWorkingPort(int count, PortSearchHooks& hooks) {
 
 void BusLink::CloseBus() {
   unreadReplyOn_ = nullptr;
+  portGeneration_ += 1;
   ComPortHandle.reset();
 }
 
@@ -159,6 +161,7 @@ BusLink::ReopenResult BusLink::ReopenSelectedPort() {
 }
 
 void BusLink::ReopenBus() {
+  if (ComPortHandle) return;
   ReopenSelectedPort();
 }
 

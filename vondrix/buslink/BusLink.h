@@ -91,8 +91,13 @@ class BusLink {
   // nobody.
   void OpenFirstWorkingPort(int count, PortSearchHooks& hooks);
   void CloseBus();
-  // Reopens SelectedPortName with the 20 ms time-outs, no detection; failures are silent.
+  // Reopens SelectedPortName with the 20 ms time-outs, no detection; failures are silent. A
+  // port that is open already stays as it is: a reopen never takes the place of a port that a
+  // detection or a command is using.
   void ReopenBus();
+  // Changes whenever the port is opened, closed or replaced: a long loop that let messages
+  // through compares it with the one it started on.
+  uint32_t PortGeneration() const { return portGeneration_; }
 
   // The Reconnect command's port step: open SelectedPortName as ReopenBus does.
   enum class ReopenResult { NotOpened, Ready, SettingsRefused };
@@ -108,6 +113,7 @@ class BusLink {
   // The port on which a line went out whose reply no ReadReply has taken; nullptr when none.
   const platform::SerialPort* unreadReplyOn_ = nullptr;
   uint32_t unreadReplySentMs_ = 0;  // when that line went out
+  uint32_t portGeneration_ = 0;
 };
 
 }  // namespace vondrix

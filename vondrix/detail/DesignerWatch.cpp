@@ -21,7 +21,7 @@ constexpr uint32_t kDesignerStartMs = 10000;
 void DetailWindow::DesignerLaunch() {
   // A scan or monitor running underneath ends before it sends on the closed port, and the
   // poll stays idle until the port is back, so the window never goes "Offline" meanwhile.
-  StopLongLoops();
+  EndTenure();
   roles_.pollTimer->setEnabled(false);
   program_.Bus.CloseBus();
   hide();  // not closed: the main screen keeps waiting
@@ -50,6 +50,10 @@ void DetailWindow::DesignerWatch() {
   clock.sleep(kHandoverPauseMs);
   show();
   roles_.pollTimer->setEnabled(true);
+}
+
+bool DetailWindow::PortHandedOver() const {
+  return roles_.designerWatch && roles_.designerWatch->enabled();
 }
 
 bool DetailWindow::DesignerStarting() const {

@@ -1,6 +1,9 @@
 // The twin windows' life: creation, the status poll, the page change, closing.
 #include "vondrix/detail/DetailWindow.h"
 
+#include <utility>
+
+#include "forms/Application.h"
 #include "runtime/Convert.h"
 #include "vondrix/detail/MonitorMath.h"
 #include "vondrix/network/MainScreen.h"
@@ -27,6 +30,7 @@ std::string DetailWindow::Address() const {
 }
 
 void DetailWindow::AddressReceiver(int slot, const std::string& address) {
+  EndTenure();
   slot_ = slot;
   roles_.address.setText(QString::fromLatin1(address));
 }
@@ -53,11 +57,38 @@ void DetailWindow::GoOffline() {
 }
 
 DetailWindow::PollPause::PollPause(DetailWindow& window) : window_(window) {
+  window_.pollPauses_ += 1;
   window_.roles_.pollTimer->setEnabled(false);
 }
 
 DetailWindow::PollPause::~PollPause() {
-  if (window_.isVisible()) window_.roles_.pollTimer->setEnabled(true);
+  window_.pollPauses_ -= 1;
+  if (window_.pollPauses_ == 0 && window_.isVisible()) window_.roles_.pollTimer->setEnabled(true);
+}
+
+DetailWindow::LoopOwner DetailWindow::CurrentOwner() const {
+  return {tenure_, slot_, Address(), program_.Bus.PortGeneration()};
+}
+
+bool DetailWindow::LetMessagesThrough(const LoopOwner& owner) {
+  forms::processMessages();
+  return !program_.Ending && CurrentOwner() == owner;
+}
+
+void DetailWindow::EndTenure() {
+  tenure_ += 1;
+  if (const std::optional<float> sampled = std::exchange(scanSampled_, std::nullopt)) {
+    ShowScanFrequency(static_cast<long double>(*sampled));
+    ShowTvChannel();
+  }
+  StopLongLoops();
+  if (PortHandedOver()) {
+    // The designer has gone (the main screen waits while it runs): the port is taken back
+    // now instead of at the watch's next tick, and the window stays with the main screen.
+    roles_.designerWatch->setEnabled(false);
+    handover_ = {};
+    program_.Bus.ReopenBus();
+  }
 }
 
 void DetailWindow::ShowOffline() {

@@ -12,6 +12,7 @@
 
 #include <QPoint>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -56,8 +57,19 @@ class DetailWindow : public forms::Form {
   // The trimmed text of the address control.
   std::string Address() const;
   // Points the window at a receiver without opening it (the network file's replay): the
-  // address control shows address as it is and the window works on slot.
+  // address control shows address as it is and the window works on slot. The window's tenure
+  // ends first (EndTenure), as the receiver it worked on is no longer its own.
   void AddressReceiver(int slot, const std::string& address);
+
+  // The main screen takes the window (it closes it, or points it at another receiver), or the
+  // designer launch takes its port: the window's present tenure ends. A spectrum scan, RF
+  // monitor or Zarn wait running in it ends at once when its message pass returns, sending
+  // nothing more and writing no slot; a scan leaves the frequency it sampled last in the field.
+  // A designer hand-over whose watch is still waiting ends as well: the watch stops and the port
+  // comes back (ReopenBus), without the window showing again.
+  void EndTenure();
+  // True from the designer launch until its watch gives the port back or the tenure ends.
+  bool PortHandedOver() const;
 
   // One status query of the window's receiver; true when a reply was accepted (the
   // status bytes are then in the program's DetailState). A line that did not go out, a
@@ -93,11 +105,12 @@ class DetailWindow : public forms::Form {
   void StopRfMonitor() { monitor_.MonitorRunning = 0; }
   // The sampling loop, with the poll timer held off: one sample per pass, then the pending
   // messages, until MonitorRunning is 0 (Stop, Clear, close, the scan's Run, Zarn, YES/NO,
-  // the designer launch) or the program ends. A sample queries the status (the first
-  // model: up to three tries, then Offline and the window closes; the second: one query
-  // whose failure goes unnoticed), shows it as the poll does, plots the newest level of
-  // each trace (scrolling once the picture is full), redraws the squelch line and shows
-  // the level and the elapsed time. "Slow" adds a 0.1 s pause per sample.
+  // the designer launch) or the window is no longer the loop's own (LetMessagesThrough). A
+  // sample queries the status (the first model: up to three tries, then Offline and the
+  // window closes; the second: one query whose failure goes unnoticed), shows it as the poll
+  // does, plots the newest level of each trace (scrolling once the picture is full), redraws
+  // the squelch line and shows the level and the elapsed time. "Slow" adds a 0.1 s pause per
+  // sample.
   void RunRfMonitor();
 
   // Zarn
@@ -106,10 +119,11 @@ class DetailWindow : public forms::Form {
   // The Zarn press (first model: the button's click; second: mouse-down on its face or
   // label). With the poll timer held off and a running scan and monitor ended, "%aaO\r"
   // goes out and the window waits for a status answer: the first model blinks its caption
-  // until an answer, a second press (which cancels instead of sending), a close or the
-  // program's end; the second model, on firmware below 1.5, first sends its YES/NO choice
-  // and waits, then sends O and waits (ZarnWaitAnimation). A firmware text that is no
-  // number stops the press with the conversion error; the poll comes back all the same.
+  // until an answer, a second press (which cancels instead of sending), a close, or the end
+  // of the window's tenure or of the program; the second model, on firmware below 1.5, first
+  // sends its YES/NO choice and waits, then sends O and waits (ZarnWaitAnimation). A firmware
+  // text that is no number stops the press with the conversion error; the poll comes back all
+  // the same.
   void PressZarn();
   // Mouse-up on the second model's Zarn face or label: the face back up.
   void ReleaseZarn();
@@ -273,7 +287,8 @@ class DetailWindow : public forms::Form {
   // hold the poll timer off while they run:
   //   auto paused = PausePolling();
   // switches it off; when the scope is left, however it is left, it is switched on again, but
-  // only while the window is still open (a close during the loop keeps it off).
+  // only while the window is still open (a close during the loop keeps it off) and only by the
+  // outermost pause: Peak run inside the RF monitor leaves the poll off for the monitor.
   class PollPause {
    public:
     explicit PollPause(DetailWindow& window);
@@ -285,6 +300,22 @@ class DetailWindow : public forms::Form {
     DetailWindow& window_;
   };
   [[nodiscard]] PollPause PausePolling() { return PollPause(*this); }
+
+  // Who a long loop works for, taken when it starts: the window's tenure, its slot and
+  // address, and the port.
+  struct LoopOwner {
+    uint32_t tenure = 0;
+    int slot = 0;
+    std::string address;
+    uint32_t port = 0;
+    bool operator==(const LoopOwner&) const = default;
+  };
+  LoopOwner CurrentOwner() const;
+  // The one message pass of a long loop: lets the pending messages through (any handler of the
+  // program may run meanwhile) and returns true when the loop may go on, that is when the
+  // window, its receiver, slot and port are still those of owner and the program is not
+  // ending. On false the loop ends at once, before anything more is sent or written.
+  [[nodiscard]] bool LetMessagesThrough(const LoopOwner& owner);
 
   // RF monitor
   void SampleRfLevel();
@@ -343,10 +374,10 @@ class DetailWindow : public forms::Form {
   // caption is "Run" (set by a handler while the messages went through: the step after
   // them samples at the frequency field, which then keeps that frequency), Halt finds a
   // level above the squelch, or a Single or Halt run reaches the band's end; and, right
-  // after the messages, before anything more is sent, when ScanElapsedMs reads 0 (Clear:
-  // the field one step back), the program ends, or the designer has taken the port (the
-  // field back at the frequency sampled last). However it ends the poll timer runs again
-  // while the window is open.
+  // after the messages, before anything more is sent, when the window is no longer the
+  // scan's own (LetMessagesThrough: EndTenure has put the frequency sampled last into the
+  // field) or, in its own window, ScanElapsedMs reads 0 (Clear: the field one step back).
+  // However it ends the poll timer runs again while the window is open.
   void RunSpectrumScan();
   // The frequency field := mhz, the marker label := the field + "MHZ".
   void ShowScanFrequency(const QString& mhz);
@@ -364,14 +395,16 @@ class DetailWindow : public forms::Form {
   // (false); Single and Halt set the caption "Run" with the frequency sampled last in the
   // field and end the scan (true).
   bool EndScanAtBandEnd(float f);
-  // True while the designer holds the port (from the launch until its watch gives it back).
-  bool PortHandedOver() const;
   // Erases the marker and moves the marker index to the grid step under mouse x; returns
   // that step's frequency.
   float PutMarkerAtMouse(int x);
   bool InsidePicture(int x, int y) const;
 
   int slot_ = 0;
+  uint32_t tenure_ = 0;  // counts the tenures ended by EndTenure
+  int pollPauses_ = 0;   // PollPause scopes open
+  // While a scan runs: the frequency the receiver was tuned to last, if any.
+  std::optional<float> scanSampled_;
 };
 
 }  // namespace vondrix

@@ -32,10 +32,11 @@ void DetailWindow::StartRfMonitor() {
 
 void DetailWindow::RunRfMonitor() {
   auto paused = PausePolling();
+  const LoopOwner owner = CurrentOwner();
   ScopeExit stopped([this] { monitor_.MonitorRunning = 0; });
-  while (monitor_.MonitorRunning == 1 && !program_.Ending) {
+  while (monitor_.MonitorRunning == 1) {
     SampleRfLevel();
-    forms::processMessages();
+    if (!LetMessagesThrough(owner)) return;
   }
 }
 

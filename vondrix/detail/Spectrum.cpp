@@ -6,6 +6,7 @@
 // band: a scan that meets a frequency below the band starts again at the band start.
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "runtime/Convert.h"
@@ -145,12 +146,11 @@ bool DetailWindow::EndScanAtBandEnd(float f) {
   return true;
 }
 
-bool DetailWindow::PortHandedOver() const {
-  return roles_.designerWatch && roles_.designerWatch->enabled();
-}
-
 void DetailWindow::RunSpectrumScan() {
   auto paused = PausePolling();
+  const LoopOwner owner = CurrentOwner();
+  // A scan run inside another (Peak, then Run, in one message pass) has its own last sample.
+  ScopeExit outer([this, was = std::exchange(scanSampled_, std::nullopt)] { scanSampled_ = was; });
   platform::Clock& clock = platform::clock();
   // The step is read where it is used: a step button clicked during the scan changes it.
   const auto step = [this] { return static_cast<long double>(spectrum_.ScanStep); };
@@ -158,7 +158,6 @@ void DetailWindow::RunSpectrumScan() {
     ShowScanFrequency(KhzOfText(roles_.frequency.text()) + step());
     ShowTvChannel();
   }
-  std::optional<float> sampled;  // the frequency the receiver was tuned to last
   for (;;) {
     const uint32_t t0 = clock.tickCount();
     ShowNoGroupChannel();
@@ -170,7 +169,7 @@ void DetailWindow::RunSpectrumScan() {
     }
     if (f <= BandStopKhz()) {
       SampleAt(f);
-      sampled = f;
+      scanSampled_ = f;
       // Stopped meanwhile (Stop, Peak, Next P, the close, the monitor's Run, Zarn): this
       // step has sampled what the field showed, so the field names the receiver's frequency.
       if (Idle()) return;
@@ -188,19 +187,12 @@ void DetailWindow::RunSpectrumScan() {
     }
     spectrum_.ScanElapsedMs += static_cast<int32_t>(clock.tickCount() - t0);
     roles_.scanElapsed.setText(ElapsedText(spectrum_.ScanElapsedMs));
-    forms::processMessages();
-    // What the handlers that ran meanwhile decided, before another line goes out. A caption
-    // set to "Run" is seen after the next sampling step, above.
+    // What the handlers that ran meanwhile decided, before another line goes out. A window
+    // the main screen or the designer launch has taken is left as they left it. A caption set
+    // to "Run" is seen after the next sampling step, above.
+    if (!LetMessagesThrough(owner)) return;
     if (spectrum_.ScanElapsedMs == 0) {
       roles_.frequency.setText(MhzText(KhzOfText(roles_.frequency.text()) - step()));
-      return;
-    }
-    if (program_.Ending) return;
-    if (PortHandedOver()) {
-      // The designer has the port: no step can sample any more, so the field goes back to
-      // the frequency the receiver was tuned to last.
-      if (sampled) ShowScanFrequency(static_cast<long double>(*sampled));
-      ShowTvChannel();
       return;
     }
   }

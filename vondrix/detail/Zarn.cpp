@@ -59,6 +59,7 @@ void DetailWindow::BlinkZarnUntilAnswer() {
   }
   // However the wait ends, a later press starts a new one.
   ScopeExit ended([this] { ZarnRunning = 0; });
+  const LoopOwner owner = CurrentOwner();
   platform::Clock& clock = platform::clock();
   forms::BitBtn* button = roles_.zarnButton;
   for (;;) {
@@ -70,9 +71,11 @@ void DetailWindow::BlinkZarnUntilAnswer() {
     button->repaint();
     clock.sleep(kBlinkMs);
     // A closed window waits no more, and its poll stays off.
-    if (ZarnRunning == 0 || !isVisible() || program_.Ending) return;
+    if (ZarnRunning == 0 || !isVisible()) return;
     if (QueryStatus()) ZarnRunning = 0;
-    forms::processMessages();
+    // A window the main screen has taken meanwhile may show another receiver: its status
+    // replies say nothing of the receiver that got the Zarn.
+    if (!LetMessagesThrough(owner)) return;
   }
 }
 

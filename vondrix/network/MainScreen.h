@@ -170,6 +170,9 @@ class TForm1 : public forms::Form, public PanelView, public PortSearchHooks {
   [[nodiscard]] ScopeExit<std::function<void()>> HoldPollAndBlink();
   // True when the network file may be saved or loaded now.
   bool NetworkFileReady();
+  // Ends the tenure of both detail windows (a loop of theirs sends nothing more) and closes
+  // those that are open: shown, or hidden for a designer whose watch has not yet given the
+  // port back.
   void CloseOpenDetailWindows();
   // The common part of the two quit paths after the question: broadcast, port, region.
   void QuitSequence();

@@ -89,8 +89,12 @@ bool TForm1::NetworkFileReady() {
 
 void TForm1::CloseOpenDetailWindows() {
   for (DetailWindow* w :
-       {static_cast<DetailWindow*>(program_.Form3), static_cast<DetailWindow*>(program_.Form7)})
-    if (w->isVisible()) w->close();
+       {static_cast<DetailWindow*>(program_.Form3), static_cast<DetailWindow*>(program_.Form7)}) {
+    // A window hidden for the designer's run is still open until its watch gives it back.
+    const bool open = w->isVisible() || w->PortHandedOver();
+    w->EndTenure();
+    if (open) w->close();
+  }
 }
 
 void TForm1::Save1Click() {

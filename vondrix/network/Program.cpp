@@ -82,8 +82,10 @@ void Program::EndProgram() {
 }
 
 void Program::CloseDetailWindows() {
-  Form3->close();
-  Form7->close();
+  for (DetailWindow* w : {static_cast<DetailWindow*>(Form3), static_cast<DetailWindow*>(Form7)}) {
+    w->EndTenure();
+    w->close();
+  }
 }
 
 void Program::SetDetailMuteGlyphs(const QImage& glyph) {

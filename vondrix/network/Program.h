@@ -89,7 +89,9 @@ class Program {
   // shows however its creation ends (an error in the port search included), unless the
   // program is ending.
   void CreateMainScreen();
-  // Closes both detail windows (their close handlers resume the main screen's poll).
+  // Closes both detail windows (their close handlers resume the main screen's poll). A long
+  // loop running in one of them ends at once, and a designer hand-over still waiting for its
+  // watch gives the port back (DetailWindow::EndTenure).
   void CloseDetailWindows();
   // The detail windows' mute buttons follow the panel's glyph.
   void SetDetailMuteGlyphs(const QImage& glyph);
