@@ -25,10 +25,11 @@
 //   any candidate is kept these show the values the band held at its start. A candidate that is
 //   not kept leaves no trace. Between two reports the fit may hold the best to itself: nothing
 //   else runs then. RedrawRequested is set after every sweep of BW.
-// - The observer may change the design while it is called (manual bands, loads, Reset, the band's
-//   own values): the fit goes on from the next candidate with the changed curves, exactly as if
-//   every candidate had been reported, as long as whoever changes a BandResponse row also
-//   recomputes BandSumCurve, as all of the window's paths do.
+// - The observer may change the design while it is called (manual bands, the band's own values):
+//   the fit goes on from the next candidate with the changed curves, exactly as if every
+//   candidate had been reported, as long as whoever changes a BandResponse row also recomputes
+//   BandSumCurve, as all of the window's paths do. An observer that replaces the design (a load,
+//   Reset) answers StopRequested with true, so that the fit writes nothing into the new one.
 // - A stop leaves band n unfinished: ErrorCurve without it and AutoTuneBand at n, so the next run
 //   fits band n again from its start values.
 // - BandStarted and BandFinished come at every band's start and end, with the design up to date.

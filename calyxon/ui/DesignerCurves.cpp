@@ -7,9 +7,12 @@ namespace calyxon {
 
 namespace {
 
-// Asks for a measurement file; a chosen one becomes path and its name shows in edit.
-bool ChooseMeasurement(forms::OpenDialog& dialog, QString& path, forms::Edit& edit) {
+// Asks for a measurement file; a chosen one becomes path and its name shows in edit. A file
+// chosen is to replace the design: a fit of the old one ends first, even when the file then fails
+// to load; a cancel leaves it running.
+bool ChooseMeasurement(TForm1& form, forms::OpenDialog& dialog, QString& path, forms::Edit& edit) {
   if (!dialog.execute()) return false;
+  form.StopFit();
   path = dialog.fileName();
   edit.setText(ShownFileName(path));
   return true;
@@ -19,7 +22,7 @@ bool ChooseMeasurement(forms::OpenDialog& dialog, QString& path, forms::Edit& ed
 
 void TForm1::Button2Click() {
   CurvesDrawnOnce = 0;
-  if (!ChooseMeasurement(*OpenDialog1, TargetPath, *Edit1)) return;
+  if (!ChooseMeasurement(*this, *OpenDialog1, TargetPath, *Edit1)) return;
   const CurveLoadResult result = LoadTargetCurve(Design, LocalPath(TargetPath));
   ShowFileStatus(kTargetStatus,
                  QString::fromStdString(TargetLoadStatusText(result, Edit1->text().toStdString())));
@@ -32,7 +35,7 @@ void TForm1::Button3Click() {
     return;
   }
   CurvesDrawnOnce = 0;
-  if (!ChooseMeasurement(*OpenDialog2, SourcePath, *Edit24)) return;
+  if (!ChooseMeasurement(*this, *OpenDialog2, SourcePath, *Edit24)) return;
   const CurveLoadResult result = LoadSourceCurve(Design, LocalPath(SourcePath));
   ShowFileStatus(kSourceStatus, QString::fromStdString(
                                     SourceLoadStatusText(result, Edit24->text().toStdString())));

@@ -43,7 +43,7 @@ void TForm1::Panel1Click() {
   fitRunning_ = false;
   if (result.outcome == AutoTuneOutcome::Refused) {
     ShowStatus(QString::fromStdString(result.statusText));
-  } else if (ProgressBar1->position() == 100) {
+  } else if (result.outcome == AutoTuneOutcome::Finished && ProgressBar1->position() == 100) {
     Label1->setCaption(kCalibrationDoneLabel);
     forms::Beep(1000, 1000);
     ShowStatus(kCalibrationDoneStatus);
@@ -54,6 +54,10 @@ void TForm1::Panel1Click() {
     closeAfterFit_ = false;
     close();
   }
+}
+
+void TForm1::StopFit() {
+  if (FitRunning()) Panel1->setColor(forms::clBtnFace);
 }
 
 }  // namespace calyxon

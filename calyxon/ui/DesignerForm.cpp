@@ -62,6 +62,7 @@ void TForm1::BuildFrequencyGrid() {
 }
 
 void TForm1::Button16Click() {
+  StopFit();  // a fit of the old design would go on into the cleared one
   Design.AutoTuneBand = 0;
   Design.TargetLoaded = 0;
   TargetPath.clear();
@@ -143,7 +144,7 @@ void TForm1::FormCloseQuery(bool& canClose) {
   // The fit's loop still runs on this window: stop it first, close once it has returned.
   canClose = false;
   closeAfterFit_ = true;
-  Panel1->setColor(forms::clBtnFace);
+  StopFit();
 }
 
 }  // namespace calyxon

@@ -11,6 +11,12 @@
 //
 // Long fits run inside Panel1Click on the GUI thread and process pending messages about
 // every 20 ms (DesignerFitting.cpp), so every handler here may run in the middle of a fit.
+// Reset, a project load and a measurement load replace the design the fit works on: once they
+// are about to (a file chosen, even one that then fails to load; a cancelled dialog leaves the
+// fit running) they stop it as Tool > Calibration > Stop does, so that it returns at its
+// processing point without writing a band, a band number or "Done" into the new design. The
+// other handlers leave a fit running: it goes on with what they changed (the manual bands) or
+// after them (a save, a download).
 // A close during a fit is refused at first: it asks the fit to stop and closes the window
 // once the fit has returned.
 //
@@ -198,6 +204,9 @@ class TForm1 : public forms::Form {
 
   // True while a fit runs inside Panel1Click (also while it is being stopped).
   bool FitRunning() const { return fitRunning_; }
+  // Asks a running fit to stop, as Stop does: it returns at its processing point and writes
+  // nothing more. Nothing when no fit runs.
+  void StopFit();
   // True when a close waits for the running fit to stop.
   bool CloseRequested() const { return closeAfterFit_; }
   // True while a download into a receiver runs (its message handling included).

@@ -41,6 +41,9 @@ void TForm1::Button18Click() {
 
 void TForm1::Button19Click() {
   if (!OpenDialog14->execute()) return;
+  // Chosen, the project is to replace the design: a fit of the old one ends here, even when the
+  // file then fails to load.
+  StopFit();
   Edit37->setText(OpenDialog14->fileName());
   Timer2->setEnabled(false);
   const ProjectReading reading = ReadProjectFile(LocalPath(Edit37->text()));

@@ -4,8 +4,9 @@
 // the fit's candidates (some 230,000 in a Normal fit): the fit reports a candidate when the
 // pacing says so (18 to 20 ms after the previous report ended), and only then are the edits
 // written and messages processed. Whatever a handler changes during a fit (a manual band, a
-// load, Reset, a stop) takes effect at the next such point, and the run flag (Panel1's colour)
-// is read there.
+// stop) takes effect at the next such point, and the run flag (Panel1's colour) is read there,
+// right after the messages: a load or Reset, which replaces the design, clears the flag first,
+// so the fit ends there without writing anything more.
 //
 // Edit38-Edit40 (the candidate tried) are written only at those points, so after a run they
 // show the candidate of its last processing point. Edit2-Edit4 (the best so far) are written
