@@ -57,8 +57,7 @@ bool DetailWindow::PortHandedOver() const {
 }
 
 bool DetailWindow::DesignerStarting() const {
-  return roles_.designerWatch && roles_.designerWatch->enabled() && handover_.started &&
-         !handover_.appeared &&
+  return PortHandedOver() && handover_.started && !handover_.appeared &&
          platform::clock().tickCount() - handover_.launchedAt < kDesignerStartMs;
 }
 
