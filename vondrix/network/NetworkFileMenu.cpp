@@ -88,8 +88,7 @@ bool TForm1::NetworkFileReady() {
 }
 
 void TForm1::CloseOpenDetailWindows() {
-  for (DetailWindow* w :
-       {static_cast<DetailWindow*>(program_.Form3), static_cast<DetailWindow*>(program_.Form7)}) {
+  for (DetailWindow* w : program_.DetailWindows()) {
     // A window hidden for the designer's run is still open until its watch gives it back.
     const bool open = w->isVisible() || w->PortHandedOver();
     w->EndTenure();

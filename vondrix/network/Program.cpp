@@ -82,10 +82,14 @@ void Program::EndProgram() {
 }
 
 void Program::CloseDetailWindows() {
-  for (DetailWindow* w : {static_cast<DetailWindow*>(Form3), static_cast<DetailWindow*>(Form7)}) {
+  for (DetailWindow* w : DetailWindows()) {
     w->EndTenure();
     w->close();
   }
+}
+
+std::array<DetailWindow*, 2> Program::DetailWindows() const {
+  return {Form3, Form7};
 }
 
 void Program::SetDetailMuteGlyphs(const QImage& glyph) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,7 @@
 
 namespace vondrix {
 
+class DetailWindow;
 class TForm1;
 class TForm2;
 class TForm3;
@@ -93,6 +95,8 @@ class Program {
   // loop running in one of them ends at once, and a designer hand-over still waiting for its
   // watch gives the port back (DetailWindow::EndTenure).
   void CloseDetailWindows();
+  // The two detail windows, the first model's first.
+  std::array<DetailWindow*, 2> DetailWindows() const;
   // The detail windows' mute buttons follow the panel's glyph.
   void SetDetailMuteGlyphs(const QImage& glyph);
 
